@@ -64,6 +64,7 @@ class GameSound : public DesktopTest {
   void SetUp() override {
     DesktopTest::SetUp();
     ASSERT_TRUE(recorder.running());
+    ASSERT_GE(serverRanDry(), 0) << "the server's log, which tells when a stream ran dry";
   }
   // A started game with plenty of credit; every winning outcome stands.
   void startGame(bool soundOn) {
@@ -127,12 +128,11 @@ class GameSound : public DesktopTest {
   MonitorRecorder recorder{2};  // both channels: the tune is stereo
 };
 
-// A losing spin of a started game from silence, recorded until the whirr
-// and the five reels' thuds have been heard and gone quiet: when it was
-// pressed and when the recording was done. No scatter: a scatter's chime
-// would run on into the next reel's thud.
+// A losing spin from silence, recorded until the whirr and the five reels'
+// thuds have been heard and gone quiet: when it was pressed and when the
+// recording was done. No scatter: a scatter's chime would run on into the
+// next reel's thud.
 std::pair<Clock::time_point, Clock::time_point> GameSound::quietLosingSpin() {
-  startGame(true);
   quiet();
   const auto pressed = spin(stopsWhere(
       [](const Outcome& o) { return testing::losing(o) && o.readout.scattercount == 0; }));
@@ -148,6 +148,7 @@ std::pair<Clock::time_point, Clock::time_point> GameSound::quietLosingSpin() {
 // The reels stop while the user-interface thread sleeps between frames:
 // the spin's whirr and every reel's thud must still be heard.
 TEST_F(GameSound, AnOrdinarySpinWhirrsAndEveryReelThuds) {
+  startGame(true);
   const auto [pressed, recorded] = quietLosingSpin();
   ASSERT_TRUE(recorder.heard(pressed, recorded).heard);
   // The whirr runs into the first reel's thud; the other four stand apart.
@@ -159,34 +160,45 @@ TEST_F(GameSound, AnOrdinarySpinWhirrsAndEveryReelThuds) {
 // the recording by their shape, so a slow machine, which only stops the
 // reel later, passes as well.
 TEST_F(GameSound, TheSpinStartRisesBeforeTheFirstThud) {
-  const auto [pressed, recorded] = quietLosingSpin();
-  const auto heard = recorder.samples(pressed, recorded).front();
+  startGame(true);
+  for (FedTries fed; fed.another();) {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return settled(); }, kWindowLimitMs))
+        << "a spin before has ended";
+    const auto [pressed, recorded] = quietLosingSpin();
+    if (!fed.judged()) continue;
+    const auto heard = recorder.samples(pressed, recorded).front();
 
-  const auto whirr = played(Clip::SpinStart), thud = played(Clip::ReelStop);
-  ASSERT_FALSE(whirr.empty());
-  ASSERT_FALSE(thud.empty());
-  constexpr std::size_t kOpening = MonitorRecorder::kRate / 20;  // enough of a clip to know it by
-  const auto whirrAt = findSound(heard, 0, {whirr.begin(), whirr.begin() + kOpening}, 0.9);
-  ASSERT_TRUE(whirrAt) << "the spin-start clip is heard";
-  const auto thudAt = findSound(heard, *whirrAt + kOpening, {thud.begin(), thud.begin() + kOpening}, 0.8);
-  ASSERT_TRUE(thudAt) << "a reel stop is heard after it";
-  const std::size_t before = *thudAt - *whirrAt;
+    const auto whirr = played(Clip::SpinStart), thud = played(Clip::ReelStop);
+    ASSERT_FALSE(whirr.empty());
+    ASSERT_FALSE(thud.empty());
+    constexpr std::size_t kOpening = MonitorRecorder::kRate / 20;  // enough of a clip to know it by
+    const auto whirrAt = findSound(heard, 0, {whirr.begin(), whirr.begin() + kOpening}, 0.9);
+    ASSERT_TRUE(whirrAt) << "the spin-start clip is heard";
+    const auto thudAt =
+        findSound(heard, *whirrAt + kOpening, {thud.begin(), thud.begin() + kOpening}, 0.8);
+    ASSERT_TRUE(thudAt) << "a reel stop is heard after it";
+    const std::size_t before = *thudAt - *whirrAt;
 
-  // The clip's rise ends at its loudest 10 ms: all of it comes before the thud.
-  const auto own = strengths(whirr, 0, whirr.size());
-  const auto peakEnd = static_cast<std::size_t>(std::max_element(own.begin(), own.end()) - own.begin() + 1) *
-                       (MonitorRecorder::kRate / 100);
-  RecordProperty("whirr_heard_ms", std::to_string(1000 * before / MonitorRecorder::kRate));
-  RecordProperty("whirr_peak_ms", std::to_string(1000 * peakEnd / MonitorRecorder::kRate));
-  EXPECT_GE(before, peakEnd) << "the thud cuts the whirr before its loudest";
-  // What is heard until the thud is the clip itself, and it rises: its
-  // later half stronger than its earlier.
-  EXPECT_GT(likeness(heard, *whirrAt, {whirr.begin(), whirr.begin() + static_cast<std::ptrdiff_t>(before)}), 0.9);
-  const auto rise = strengths(heard, *whirrAt, *thudAt);
-  ASSERT_GE(rise.size(), 4u);
-  double early = 0, late = 0;
-  for (std::size_t i = 0; i < rise.size(); ++i) (2 * i < rise.size() ? early : late) += rise[i];
-  EXPECT_GT(late, 1.5 * early);
+    // The clip's rise ends at its loudest 10 ms: all of it comes before the thud.
+    const auto own = strengths(whirr, 0, whirr.size());
+    const auto peakEnd =
+        static_cast<std::size_t>(std::max_element(own.begin(), own.end()) - own.begin() + 1) *
+        (MonitorRecorder::kRate / 100);
+    RecordProperty("whirr_heard_ms", std::to_string(1000 * before / MonitorRecorder::kRate));
+    RecordProperty("whirr_peak_ms", std::to_string(1000 * peakEnd / MonitorRecorder::kRate));
+    EXPECT_GE(before, peakEnd) << "the thud cuts the whirr before its loudest";
+    // What is heard until the thud is the clip itself, and it rises: its
+    // later half stronger than its earlier.
+    EXPECT_GT(likeness(heard, *whirrAt,
+                       {whirr.begin(), whirr.begin() + static_cast<std::ptrdiff_t>(before)}),
+              0.9);
+    const auto rise = strengths(heard, *whirrAt, *thudAt);
+    ASSERT_GE(rise.size(), 4u);
+    double early = 0, late = 0;
+    for (std::size_t i = 0; i < rise.size(); ++i) (2 * i < rise.size() ? early : late) += rise[i];
+    EXPECT_GT(late, 1.5 * early);
+    break;
+  }
 }
 
 // The coin button's click is left to sound to its end, and a player who
@@ -194,30 +206,38 @@ TEST_F(GameSound, TheSpinStartRisesBeforeTheFirstThud) {
 // all of it too.
 TEST_F(GameSound, TheCoinButtonsClickSoundsWholeAfterAPause) {
   startGame(true);
-  quiet();
-  for (const auto limit = Clock::now() + seconds(60); serverStreams() != 0;) {
-    ASSERT_LT(Clock::now(), limit) << "the stream closes after a silence";
-    QTest::qWait(100);
+  for (FedTries fed; fed.another();) {
+    quiet();
+    for (const auto limit = Clock::now() + seconds(60); serverStreams() != 0;) {
+      ASSERT_LT(Clock::now(), limit) << "the stream closes after a silence";
+      QTest::qWait(100);
+    }
+    const auto coin = Clock::now();
+    click(q().coinsin);
+    const auto end = heardThenQuiet(coin);
+    ASSERT_TRUE(end) << "a click heard";
+    if (!fed.judged()) continue;
+    EXPECT_EQ(recorder.bursts(coin, *end, milliseconds(100)), 1);
+    EXPECT_NEAR(recorder.energy(coin, *end) / energyOf(Clip::Click), 1.0, 0.15)
+        << "the whole click";
+    break;
   }
-  const auto coin = Clock::now();
-  click(q().coinsin);
-  const auto end = heardThenQuiet(coin);
-  ASSERT_TRUE(end) << "a click heard";
-  EXPECT_EQ(recorder.bursts(coin, *end, milliseconds(100)), 1);
-  EXPECT_NEAR(recorder.energy(coin, *end) / energyOf(Clip::Click), 1.0, 0.15) << "the whole click";
 }
 
 TEST_F(GameSound, TheBetAndLineButtonsClick) {
   startGame(true);
-  quiet();
-  const auto bet = Clock::now();
-  click(q().btnbet);
-  const auto end = heardThenQuiet(bet);
-  ASSERT_TRUE(end) << "a click heard";
-  // One short click: all of it and nothing more (a gap a starved machine
-  // puts into it changes neither).
-  EXPECT_EQ(recorder.bursts(bet, *end, milliseconds(100)), 1);
-  EXPECT_NEAR(recorder.energy(bet, *end) / energyOf(Clip::Click), 1.0, 0.3);
+  for (FedTries fed; fed.another();) {
+    quiet();
+    const auto bet = Clock::now();
+    click(q().btnbet);
+    const auto end = heardThenQuiet(bet);
+    ASSERT_TRUE(end) << "a click heard";
+    if (!fed.judged()) continue;
+    // One short click: all of it and nothing more.
+    EXPECT_EQ(recorder.bursts(bet, *end, milliseconds(100)), 1);
+    EXPECT_NEAR(recorder.energy(bet, *end) / energyOf(Clip::Click), 1.0, 0.3);
+    break;
+  }
 }
 
 // A series of ten free spins: the tune plays under all of them, about as

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace quov::test {
@@ -179,6 +180,30 @@ int serverStreams() {
   for (int c; (c = std::fgetc(list)) != EOF;)
     if (c == '\n') ++lines;
   return pclose(list) == 0 ? lines : -1;
+}
+
+int serverRanDry() {
+  const char* log = std::getenv("QUOV_AUDIO_SERVER_LOG");
+  FILE* f = log ? std::fopen(log, "r") : nullptr;
+  if (!f) return -1;
+  int dry = 0;
+  for (char line[1024]; std::fgets(line, sizeof line, f);)
+    if (std::strstr(line, " underrun of '") || std::strstr(line, " drain of '")) ++dry;
+  std::fclose(f);
+  return dry;
+}
+
+bool FedTries::another() {
+  if (left_ == 0) return false;
+  --left_;
+  dryBefore_ = serverRanDry();
+  return true;
+}
+
+bool FedTries::judged() const {
+  if (left_ == 0 || serverRanDry() == dryBefore_) return true;
+  std::printf("The audio server's stream ran dry during this recording: it is made again.\n");
+  return false;
 }
 
 }  // namespace quov::test

@@ -77,4 +77,30 @@ class MonitorRecorder {
 // them; -1 when it cannot be asked.
 int serverStreams();
 
+// How often, so far, the test server found a playing stream's queue empty
+// (its log's "underrun of" and "drain of"); -1 without the log. While the
+// stream is dry the sink plays silence in its place; when sound comes again
+// the server takes back what the sink had played ahead, but its monitor
+// has passed that on already. A recording made while the count rose is of
+// a machine that starved the audio thread, not of what the game plays.
+int serverRanDry();
+
+// Makes a measurement again when the server's stream ran dry during it, up
+// to `tries` times; the last is judged whatever happened, so sound that
+// runs dry every time still fails:
+//   for (FedTries fed; fed.another();) { ...record...; if (!fed.judged()) continue; ...check...;
+//   break; }
+class FedTries {
+ public:
+  explicit FedTries(int tries = 3) : left_(tries) {}
+  // Before a try: false once all have been made.
+  bool another();
+  // After it: whether what it recorded is judged.
+  bool judged() const;
+
+ private:
+  int left_;
+  int dryBefore_ = 0;
+};
+
 }  // namespace quov::test

@@ -78,6 +78,7 @@ class SoundService : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(recorder.running());
+    ASSERT_GE(serverRanDry(), 0) << "the server's log, which tells when a stream ran dry";
     ASSERT_TRUE(recorder.waitForSilence(milliseconds(300)));
   }
   const Bytes& clip(Clip c) { return clips.at(c); }
@@ -155,22 +156,26 @@ TEST_F(SoundService, EveryClipIsHeardWholeAtItsLoudness) {
     const auto pcm = decodeClip(clip(c));
     ASSERT_TRUE(pcm);
     const Audible expected = audible(*pcm);
-    ASSERT_TRUE(recorder.waitForSilence(milliseconds(200)));
-    const auto asked = play(c);
-    // Until it has ended: sound, then a quiet longer than any within a clip.
-    const auto end = heardThenQuiet(asked, milliseconds(600));
-    ASSERT_TRUE(end) << "heard at all, and ending";
-    const auto span = recorder.heard(asked, *end);
-    ASSERT_TRUE(span.heard);
-    // All of its sound and no more: never cut short nor going on after its
-    // end. Its energy counts every sample heard, so the gaps a starved
-    // machine puts into it change nothing.
-    EXPECT_NEAR(recorder.energy(asked, *end) / energyIn(*pcm), 1.0, 0.25);
-    // Its level over its own length.
-    const double whole = expected.to - expected.from;
-    const double level = std::sqrt(recorder.energy(span.first, span.last) / whole);
-    EXPECT_GT(level, 0.6 * expected.level);
-    EXPECT_LT(level, 1.6 * expected.level);
+    for (FedTries fed; fed.another();) {
+      ASSERT_TRUE(recorder.waitForSilence(milliseconds(200)));
+      const auto asked = play(c);
+      // Until it has ended: sound, then a quiet longer than any within a clip.
+      const auto end = heardThenQuiet(asked, milliseconds(600));
+      ASSERT_TRUE(end) << "heard at all, and ending";
+      const auto span = recorder.heard(asked, *end);
+      ASSERT_TRUE(span.heard);
+      if (!fed.judged()) continue;
+      // All of its sound and no more: never cut short nor going on after its
+      // end. Its energy counts every sample heard, so a late sample counts
+      // as much as one on time.
+      EXPECT_NEAR(recorder.energy(asked, *end) / energyIn(*pcm), 1.0, 0.25);
+      // Its level over its own length.
+      const double whole = expected.to - expected.from;
+      const double level = std::sqrt(recorder.energy(span.first, span.last) / whole);
+      EXPECT_GT(level, 0.6 * expected.level);
+      EXPECT_LT(level, 1.6 * expected.level);
+      break;
+    }
   }
 }
 
@@ -189,30 +194,37 @@ TEST_F(SoundService, AClipIsHeardFromItsStartWhetherItOpensTheStreamOrNot) {
   for (const auto& [stream, c] : cases) {
     SCOPED_TRACE(resourceNumber(c));
     SCOPED_TRACE(static_cast<int>(stream));
-    if (stream == Stream::ClosedForIdleness) {
-      ASSERT_TRUE(untilStream(true));
-      ASSERT_TRUE(untilStream(false)) << "the stream closes after a silence";
-    }
-    ASSERT_TRUE(untilStream(stream == Stream::Open));
-    ASSERT_TRUE(recorder.waitForSilence(milliseconds(300)));
     const auto pcm = decodeClip(clip(c));
     ASSERT_TRUE(pcm);
     const auto own = opening(atRate(pcm, MonitorRecorder::kRate)->samples, kOnset);
     ASSERT_FALSE(own.empty());
+    // A try made again finds the stream its last one opened: the first
+    // stream's case then waits for that one to close.
+    bool again = false;
+    for (FedTries fed; fed.another(); again = true) {
+      if (stream == Stream::ClosedForIdleness || (stream == Stream::First && again)) {
+        ASSERT_TRUE(untilStream(true));
+        ASSERT_TRUE(untilStream(false)) << "the stream closes after a silence";
+      }
+      ASSERT_TRUE(untilStream(stream == Stream::Open));
+      ASSERT_TRUE(recorder.waitForSilence(milliseconds(300)));
 
-    const auto asked = play(c);
-    const auto end = heardThenQuiet(asked);
-    ASSERT_TRUE(end) << "heard, and ending";
-    EXPECT_NEAR(recorder.energy(asked, *end) / energyIn(*pcm), 1.0, 0.1) << "all of it";
-    // Samples are dated back from when their block arrived: the first may
-    // seem to come a little before the request. The 300 ms before it were
-    // silent.
-    const auto heard = opening(recorder.samples(asked - milliseconds(200), *end).front(), kOnset);
-    ASSERT_FALSE(heard.empty());
-    // Cut by a few milliseconds, the first sound heard would be a later
-    // part of the clip, of another shape and strength.
-    EXPECT_GT(likeness(heard, 0, own), 0.95) << "its first 5 ms as the clip has them";
-    EXPECT_NEAR(sumOfSquares(heard) / sumOfSquares(own), 1.0, 0.1);
+      const auto asked = play(c);
+      const auto end = heardThenQuiet(asked);
+      ASSERT_TRUE(end) << "heard, and ending";
+      if (!fed.judged()) continue;
+      EXPECT_NEAR(recorder.energy(asked, *end) / energyIn(*pcm), 1.0, 0.1) << "all of it";
+      // Samples are dated back from when their block arrived: the first may
+      // seem to come a little before the request. The 300 ms before it were
+      // silent.
+      const auto heard = opening(recorder.samples(asked - milliseconds(200), *end).front(), kOnset);
+      ASSERT_FALSE(heard.empty());
+      // Cut by a few milliseconds, the first sound heard would be a later
+      // part of the clip, of another shape and strength.
+      EXPECT_GT(likeness(heard, 0, own), 0.95) << "its first 5 ms as the clip has them";
+      EXPECT_NEAR(sumOfSquares(heard) / sumOfSquares(own), 1.0, 0.1);
+      break;
+    }
   }
 }
 
@@ -282,24 +294,29 @@ TEST_F(SoundService, TheSoundEndsAfterItsLastClipButDoesNotWaitForTheTune) {
   ASSERT_FALSE(tune.empty());
   for (const bool tunePlays : {false, true}) {
     SCOPED_TRACE(tunePlays);
-    ASSERT_TRUE(untilStream(false));
-    ASSERT_TRUE(recorder.waitForSilence(milliseconds(300)));
-    auto ending = std::make_unique<QtSound>();
-    const auto asked = Clock::now();
-    if (tunePlays) {
-      ending->mediaCommand("open " + tune + " type sequencer alias quovspin");
-      ending->mediaCommand("play quovspin ");
-      ASSERT_TRUE(heardFrom(asked));
-    } else {
-      ending->playClip(resourceNumber(Clip::Click), &clip(Clip::Click), ClipMode::Play);
-    }
-    auto ended = std::async(std::launch::async, [&ending] { ending.reset(); });
-    ASSERT_EQ(ended.wait_for(seconds(30)), std::future_status::ready) << "the sound ended";
-    EXPECT_TRUE(untilStream(false)) << "its stream closed";
-    const auto end = heardThenQuiet(asked);
-    ASSERT_TRUE(end) << "heard, and silent once ended";
-    if (!tunePlays) {
-      EXPECT_NEAR(recorder.energy(asked, *end) / energyOf(Clip::Click), 1.0, 0.1) << "the whole click";
+    for (FedTries fed; fed.another();) {
+      ASSERT_TRUE(untilStream(false));
+      ASSERT_TRUE(recorder.waitForSilence(milliseconds(300)));
+      auto ending = std::make_unique<QtSound>();
+      const auto asked = Clock::now();
+      if (tunePlays) {
+        ending->mediaCommand("open " + tune + " type sequencer alias quovspin");
+        ending->mediaCommand("play quovspin ");
+        ASSERT_TRUE(heardFrom(asked));
+      } else {
+        ending->playClip(resourceNumber(Clip::Click), &clip(Clip::Click), ClipMode::Play);
+      }
+      auto ended = std::async(std::launch::async, [&ending] { ending.reset(); });
+      ASSERT_EQ(ended.wait_for(seconds(30)), std::future_status::ready) << "the sound ended";
+      EXPECT_TRUE(untilStream(false)) << "its stream closed";
+      const auto end = heardThenQuiet(asked);
+      ASSERT_TRUE(end) << "heard, and silent once ended";
+      if (!fed.judged()) continue;
+      if (!tunePlays) {
+        EXPECT_NEAR(recorder.energy(asked, *end) / energyOf(Clip::Click), 1.0, 0.1)
+            << "the whole click";
+      }
+      break;
     }
   }
   std::remove(tune.c_str());
