@@ -186,9 +186,20 @@ int serverRanDry() {
   const char* log = std::getenv("QUOV_AUDIO_SERVER_LOG");
   FILE* f = log ? std::fopen(log, "r") : nullptr;
   if (!f) return -1;
+  // A stream found empty that then plays on ran dry; one found empty as it
+  // closes (it is freed before it would play on) has only ended.
   int dry = 0;
-  for (char line[1024]; std::fgets(line, sizeof line, f);)
-    if (std::strstr(line, " underrun of '") || std::strstr(line, " drain of '")) ++dry;
+  bool empty = false;
+  for (char line[1024]; std::fgets(line, sizeof line, f);) {
+    if (std::strstr(line, " underrun of '") || std::strstr(line, " drain of '")) {
+      empty = true;
+    } else if (std::strstr(line, "Freeing input")) {
+      empty = false;
+    } else if (empty && std::strstr(line, "end of underrun")) {
+      ++dry;
+      empty = false;
+    }
+  }
   std::fclose(f);
   return dry;
 }

@@ -78,11 +78,12 @@ class MonitorRecorder {
 int serverStreams();
 
 // How often, so far, the test server found a playing stream's queue empty
-// (its log's "underrun of" and "drain of"); -1 without the log. While the
-// stream is dry the sink plays silence in its place; when sound comes again
-// the server takes back what the sink had played ahead, but its monitor
-// has passed that on already. A recording made while the count rose is of
-// a machine that starved the audio thread, not of what the game plays.
+// and the stream then played on (its log's "underrun of" or "drain of",
+// then "end of underrun"); -1 without the log. While the stream is dry the
+// sink plays silence in its place; when sound comes again the server takes
+// back what the sink had played ahead, but its monitor has passed that on
+// already. A recording made while the count rose is of a machine that
+// starved the audio thread, not of what the game plays.
 int serverRanDry();
 
 // Makes a measurement again when the server's stream ran dry during it, up
