@@ -70,9 +70,9 @@ inline constexpr int kAudioQueue = 40;        // sound queued ahead in the audio
 // client's with it) wakes, but the less of the queue is left for a late
 // wake-up on a busy machine. The server keeps a quarter of the queue as the
 // sink's own latency, so the stream holds 30 ms of the 40: topped up every
-// 20 ms, a wake-up 10 ms late ran it dry, and on a machine with six busy
-// programs that happened several times a minute; every 10 ms, hardly ever.
-// A clip asked for starts after what is queued.
+// 20 ms, a wake-up 10 ms late ran it dry: beside six busy programs, 17 and
+// 66 times in two runs of the sound tests; every 10 ms, twice in four. A
+// clip asked for starts after what is queued.
 inline constexpr int kAudioTopUp = 10;
 // A stream the sound opens starts with this much silence. When a new stream
 // starts, the server takes back the last few milliseconds it had already
